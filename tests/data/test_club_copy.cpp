@@ -12,6 +12,8 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/schema.h"
+#include "scripted_prompts.h"
+#include "setup/club_setup.h"
 #include "test_server.h"
 
 namespace {
@@ -131,14 +133,15 @@ class TestClubCopy : public QObject {
     void fileToFileKeepsEveryRow();
     void targetHoldingRowsIsRefusedUntouched();
     void toServerAndBack();
+    void setupCopyActions();
 };
 
 void TestClubCopy::fileToFileKeepsEveryRow() {
     QTemporaryDir dir;
-    TdmZOLF original(dir.filePath(QStringLiteral("club.mdb")));
+    TdmZOLF original(dir.filePath(QStringLiteral("club.db")));
     fillClub(original);
     NoProgress none;
-    const QString copyFile = dir.filePath(QStringLiteral("copy.mdb"));
+    const QString copyFile = dir.filePath(QStringLiteral("copy.db"));
     const QList<CopiedTable> counts = CopyClubToFile(original, copyFile, none);
     QCOMPARE(counts.size(), copiedTables().size());
     for (const CopiedTable& c : counts) {
@@ -156,7 +159,7 @@ void TestClubCopy::fileToFileKeepsEveryRow() {
 
 void TestClubCopy::targetHoldingRowsIsRefusedUntouched() {
     QTemporaryDir dir;
-    TdmZOLF original(dir.filePath(QStringLiteral("club.mdb")));
+    TdmZOLF original(dir.filePath(QStringLiteral("club.db")));
     fillClub(original);
     NoProgress none;
     auto refusedInto = [&](TdmZOLF& target) {
@@ -173,7 +176,7 @@ void TestClubCopy::targetHoldingRowsIsRefusedUntouched() {
         QCOMPARE(rowsOf(target, QStringLiteral("ZOL_LoftData")), before);
         QCOMPARE(target.value(QStringLiteral("select count(*) from ZOL_PigData")).toInt(), 0);
     };
-    TdmZOLF file(dir.filePath(QStringLiteral("other.mdb")));
+    TdmZOLF file(dir.filePath(QStringLiteral("other.db")));
     refusedInto(file);
     if (TestsOnServer()) {
         TestServerDatabase server;
@@ -187,11 +190,11 @@ void TestClubCopy::toServerAndBack() {
         QSKIP("no test server named (KESTRAVA_TEST_POSTGRES)");
     }
     QTemporaryDir dir;
-    TdmZOLF original(dir.filePath(QStringLiteral("club.mdb")));
+    TdmZOLF original(dir.filePath(QStringLiteral("club.db")));
     fillClub(original);
     NoProgress none;
     TestServerDatabase server;
-    const QString back = dir.filePath(QStringLiteral("back.mdb"));
+    const QString back = dir.filePath(QStringLiteral("back.db"));
     {
         TdmZOLF onServer(server.url());
         const QList<CopiedTable> counts = CopyClubDatabase(original, onServer, none);
@@ -213,6 +216,57 @@ void TestClubCopy::toServerAndBack() {
     QVERIFY(
         !copy.tryExec(QStringLiteral("insert into KST_Pool (LiberCode, LiberDate, Name) "
                                      "values ('R1', '2026-05-10', 'Zeta')")));
+}
+
+void TestClubCopy::setupCopyActions() {
+    QTemporaryDir dir;
+    TdmZOLF original(dir.filePath(QStringLiteral("club.db")));
+    fillClub(original);
+    NoProgress none;
+    {
+        // Cancelled: nothing asked further, nothing written.
+        ScriptedPrompts prompts;
+        QVERIFY(!CopyClubToNewFile(original, prompts, none));
+        QVERIFY(!CopyClubToServer(original, prompts, QStringLiteral("ABC"), none));
+        QCOMPARE(prompts.of(QStringLiteral("message")), QStringList());
+    }
+    {
+        // A copy to a file shows the rows of every table.
+        ScriptedPrompts prompts;
+        const QString file = dir.filePath(QStringLiteral("copy.db"));
+        prompts.fileNames << file;
+        QVERIFY(CopyClubToNewFile(original, prompts, none));
+        const QStringList shown = prompts.of(QStringLiteral("message"));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QLatin1String("ZOL_PigData: 3 rows")),
+                 qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(QLatin1String("KST_Pool: 2 rows")),
+                 qPrintable(shown.first()));
+    }
+    {
+        // A password typed into the server's address is refused without being repeated, and
+        // nothing is reached.
+        ScriptedPrompts prompts;
+        prompts.fileNames << QStringLiteral("postgresql://secretary:Secret77@127.0.0.1:1/club");
+        QVERIFY(!CopyClubToServer(original, prompts, QStringLiteral("ABC"), none));
+        const QStringList errors = prompts.of(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(!errors.first().contains(QLatin1String("Secret77")));
+    }
+    if (TestsOnServer()) {
+        TestServerDatabase server;
+        ScriptedPrompts prompts;
+        prompts.fileNames << server.url();
+        QVERIFY2(CopyClubToServer(original, prompts, QStringLiteral("ABC"), none),
+                 qPrintable(prompts.shown.join(QLatin1Char('\n'))));
+        TdmZOLF onServer(server.url());
+        QCOMPARE(rowsOf(onServer, QStringLiteral("ZOL_PigData")),
+                 rowsOf(original, QStringLiteral("ZOL_PigData")));
+        // A second copy into the same database is refused.
+        prompts.fileNames << server.url();
+        QVERIFY(!CopyClubToServer(original, prompts, QStringLiteral("ABC"), none));
+        QCOMPARE(prompts.of(QStringLiteral("error")).size(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClubCopy)
